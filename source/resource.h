@@ -1,0 +1,16 @@
+// Identifiers shared by the code and Quelmar.rc.
+
+#ifndef QUELMAR_RESOURCE_H
+#define QUELMAR_RESOURCE_H
+
+#define IDD_QUELMAR_DIALOG 102
+#define IDS_SOCKETS_INIT_FAILED 103
+#define IDI_QUELMAR 128
+
+#define IDC_WDTIMER_ENABLE 1000
+#define IDC_WDTIMER_UPDATE 1001
+#define IDC_SECOND_COUNTER 1002
+#define IDC_UPDATE_COUNTER 1003
+#define IDC_ENABLE_WATCHDOG 1004
+
+#endif
