@@ -55,12 +55,45 @@ TEST_F(MainDialog, TabGoesRoundTheSixStopsBothWays) {
     }
 }
 
+TEST_F(MainDialog, EverySourceOfTheOkCommandAsks) {
+    const auto expect_question = [&] {
+        EXPECT_EQ(Box(),
+                  "Question [?] The Watchdog Timer is currently enabled.\n"
+                  "System will reset within 10 seconds of exiting this app.\n\n"
+                  "Do you want to exit program now? [Yes] [No]");
+        Click(IDNO);
+    };
+    Launch();
+    Click(IDOK);
+    expect_question();
+    Press(Key::CaptionOk);
+    expect_question();
+    for (const int stop : {1000, 1001, 1002, 1003, IDOK}) {
+        Dialog().focused = stop;
+        Press(Key::Enter);
+        expect_question();
+    }
+}
+
+TEST_F(MainDialog, TakesNoInputUnderABoxOrAfterItsEnd) {
+    const platform::Input enable = {Key::Click, IDC_ENABLE_WATCHDOG};
+    Launch();
+    Click(IDOK);
+    desktop.Send(Dialog(), {enable, {Key::Close}});
+    Click(IDNO);
+    ASSERT_TRUE(desktop.Running());
+
+    desktop.Send(Dialog(), {{Key::Escape}, enable});
+    EXPECT_FALSE(desktop.Running());
+    EXPECT_EQ(device.timer.ResetTime(), std::nullopt);
+}
+
 TEST_F(MainDialog, OnlyOkCopiesTheFieldsIntoTheMembers) {
     const struct {
         std::vector<Key> keys;
         int result;
         std::u16string timeout;
-    } cases[] = {{{Key::Enter}, IDOK, u" tén "},
+    } cases[] = {{{Key::Enter, Key::LetterY}, IDOK, u" tén "},
                  {{Key::Escape}, IDCANCEL, u"10"},
                  {{Key::Close}, IDCANCEL, u"10"}};
 

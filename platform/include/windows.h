@@ -41,9 +41,17 @@
 #define WM_TIMER 0x113
 #define BN_CLICKED 0
 
+#define MEM_RESERVE 0x2000
+#define MEM_RELEASE 0x8000
+#define PAGE_NOACCESS 0x1
+#define PAGE_READWRITE 0x4
+#define PAGE_NOCACHE 0x200
+#define PAGE_PHYSICAL 0x400
+
 // The resource compiler understands the constants above and nothing below.
 #ifndef RC_INVOKED
 
+#include <stddef.h>
 #include <cstddef>
 #include <cstdint>
 
@@ -89,6 +97,17 @@ void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL is_signed);
 // Both know %d and %x. The debug output is standard error.
 int wsprintfW(LPTSTR buffer, LPCTSTR format, ...);
 void NKDbgPrintfW(LPCTSTR format, ...);
+
+// Address space can be reserved, at a place of the system's choosing, and released whole.
+LPVOID VirtualAlloc(LPVOID address, DWORD size, DWORD type, DWORD protection);
+BOOL VirtualFree(LPVOID address, DWORD size, DWORD type);
 }
+
+// A load or a store cannot reach a simulated register, so these take the place of the program's
+// own accessors. An address that is unaligned or in no mapped window ends the program.
+#ifdef SIMULATED_REGISTERS
+DWORD RegRead32(const BYTE* address);
+void RegWrite32(BYTE* address, DWORD value);
+#endif
 
 #endif

@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include "platform/desktop/fltk_desktop.h"
+#include "platform/startup/handheld_bus.h"
 #include "platform/system/system.h"
 
 int main(int /*argc*/, char** argv) {
     using namespace platform;
     const auto desktop = OpenFltkDesktop();
-    const System system(*desktop, Resources(EmbeddedResources()), argv[0]);
+    const auto bus = ConnectToHandheld();
+    System system(*desktop, bus.get(), Resources(EmbeddedResources()), argv[0]);
     return WinMain();
 }

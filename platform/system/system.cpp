@@ -13,8 +13,9 @@ System* current = nullptr;
 
 }  // namespace
 
-System::System(Desktop& desktop, Resources resources, const std::string& executable_path)
+System::System(Desktop& desktop, Bus* bus, Resources resources, const std::string& executable_path)
     : desktop(desktop),
+      address_space(bus),
       resources(std::move(resources)),
       program_name(ToUtf16(std::filesystem::path(executable_path).stem().string())) {
     current = this;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/system/address_space.h"
 #include "platform/system/desktop.h"
 #include "platform/system/resources.h"
 #include "platform/system/timers.h"
@@ -13,7 +14,8 @@ namespace platform {
 // The services of <windows.h> take no context, so they work on the one System that is alive.
 class System {
 public:
-    System(Desktop& desktop, Resources resources, const std::string& executable_path);
+    // `bus` is null where there is no hardware.
+    System(Desktop& desktop, Bus* bus, Resources resources, const std::string& executable_path);
     System(const System&) = delete;
     System& operator=(const System&) = delete;
     ~System();
@@ -21,6 +23,7 @@ public:
     static System& Get();
 
     Desktop& desktop;
+    AddressSpace address_space;
     Resources resources;
     Timers timers;
     const std::u16string program_name;
