@@ -216,18 +216,15 @@ private:
             Deliver({*key});
             return 1;
         }
-        if (event == FL_DRAG) {
-            position(Fl::event_x_root() - grip_x_, Fl::event_y_root() - grip_y_);
-            return 1;
-        }
-        if (Fl_Double_Window::handle(event))
-            return 1;
-        if (event == FL_PUSH && Fl::event_y() < caption_height_) {
+
+        // Likewise a drag, if it began on no control.
+        if (event == FL_PUSH) {
             grip_x_ = Fl::event_x();
             grip_y_ = Fl::event_y();
-            return 1;
         }
-        return 0;
+        if (event == FL_DRAG && grip_y_ < caption_height_)
+            position(Fl::event_x_root() - grip_x_, Fl::event_y_root() - grip_y_);
+        return Fl_Double_Window::handle(event);
     }
 
     const int caption_height_;
