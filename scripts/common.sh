@@ -1,6 +1,9 @@
 # shellcheck shell=bash
 # Shared by the scripts beside it, which source it from the top of the repository.
 
+# The packages behind driver.sh.
+virtual_desktop=(xvfb openbox xdotool xclip)
+
 # Installs those of the named Debian packages that are missing.
 need() {
     if ! command -v apt-get >/dev/null; then

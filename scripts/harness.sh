@@ -10,10 +10,9 @@ log=$scratch/log
 
 clean_up() {
     local job
-    for job in $(jobs -p); do
-        kill "$job" 2>/dev/null || true
+    for job in $(jobs -p | tac); do
+        kill "$job" 2>/dev/null && wait "$job" || true
     done
-    wait
     rm -rf "$scratch"
 }
 trap clean_up EXIT
