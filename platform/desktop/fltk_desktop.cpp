@@ -10,7 +10,6 @@
 #include <FL/x.H>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "platform/system/system.h"
