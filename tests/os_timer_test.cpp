@@ -37,6 +37,7 @@ TEST(OsTimer, NeitherClearingTheEnableBitNorALateFeedSavesTheDevice) {
     timer.Write(OSMR3, kSecond, kStart);
     timer.Write(OWER, 1, kStart);
     timer.Write(OWER, 0, kStart);
+    EXPECT_EQ(timer.Read(OWER, kStart), 1);
     EXPECT_EQ(timer.ResetTime(), kStart + 1s);
 
     timer.Write(OSMR3, 2 * kSecond, kStart + 1s - 1ns);
