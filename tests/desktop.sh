@@ -65,7 +65,7 @@ case_feeds_while_the_mouse_drags_text() {
     expect_exit 0 'handheld: program ended, watchdog resets in .*' "$reset"
 }
 
-case_keyboard_alone() {
+case_keyboard_and_focus() {
     launch_on_handheld
     xdotool type 3
     xdotool key Tab type 7
@@ -81,11 +81,31 @@ case_keyboard_alone() {
     await field_is 37
 
     xdotool key End Return
+    await in_front Question
+    click close_box # the dialog's, which must neither act nor take the keyboard
     answer Question Tab space
     await in_front "$dialog_title"
     xdotool type 5
     await field_is 375
 
+    xdotool key Escape
+    expect_exit 0 "$not_armed"
+}
+
+# A key that is down for a second has begun to repeat.
+case_a_held_key_counts_once() {
+    launch_on_handheld
+    press_enable 3 7
+    await in_front ERROR
+    xdotool keydown Escape sleep 1.5 keyup Escape
+    await in_front "$dialog_title"
+
+    xdotool key Tab
+    for key in Return space; do
+        xdotool keydown $key sleep 1.5 keyup $key
+        answer Question n
+        await in_front "$dialog_title"
+    done
     xdotool key Escape
     expect_exit 0 "$not_armed"
 }

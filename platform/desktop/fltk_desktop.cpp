@@ -8,6 +8,7 @@
 #include <FL/Fl_Output.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
+#include <X11/XKBlib.h>
 
 #include <algorithm>
 #include <map>
@@ -31,6 +32,17 @@ constexpr Fl_Color kWarningColour = 0xD8880000;
 // FLTK gives up only when it cannot open the display, or loses it.
 void NoDisplay(const char* /*format*/, ...) {
     Fatal("cannot reach a display; check DISPLAY");
+}
+
+// A key held a little too long would open the exit question and answer it too, or close a box and
+// then the dialog. This sees each event before FLTK does, so a key that FLTK has as down repeats.
+int DropRepeatedCommandKey(void* data, void* /*unused*/) {
+    auto* const event = static_cast<XEvent*>(data);
+    if (event->type != KeyPress)
+        return 0;
+    const int key = static_cast<int>(XLookupKeysym(&event->xkey, 0));
+    const bool commands = key == FL_Enter || key == FL_KP_Enter || key == FL_Escape || key == ' ';
+    return commands && Fl::event_key(key);
 }
 
 std::optional<Input::Kind> PressedKey() {
@@ -242,6 +254,8 @@ public:
     FltkDesktop() {
         Fl::fatal = NoDisplay;
         fl_open_display();
+        XkbSetDetectableAutoRepeat(fl_display, True, nullptr);  // no releases between the repeats
+        Fl::add_system_handler(DropRepeatedCommandKey, nullptr);
 
         // Dragging text runs a loop of FLTK's own, during which no window timer would expire.
         Fl::dnd_text_ops(0);
