@@ -55,9 +55,7 @@ int AfxMessageBox(UINT string_id, UINT type, UINT /*help_id*/) {
     if (!(type & (MB_ICONERROR | MB_ICONQUESTION)))
         type |= MB_ICONEXCLAMATION;
     const std::u16string text = System::Get().resources.LoadString(string_id);
-    const CWnd* owner = application->m_pMainWnd;
-    return MessageBoxW(owner ? owner->GetSafeHwnd() : nullptr, text.c_str(),
-                       application->m_pszAppName, type | MB_SETFOREGROUND);
+    return MessageBoxW(nullptr, text.c_str(), application->m_pszAppName, type | MB_SETFOREGROUND);
 }
 
 // As on the device, there is no socket layer to start, so this cannot fail.

@@ -167,4 +167,6 @@ public:
 };
 
 CWinApp* AfxGetApp();
+
+// For use before there is a window: the box has no owner.
 int AfxMessageBox(UINT string_id, UINT type, UINT help_id);
