@@ -21,7 +21,8 @@ case_resets_after_the_program_has_ended() {
     local began=${EPOCHREALTIME//[!0-9]/}
     start ./handheld tests/short_fuse
     expect_exit 0 "$armed" "$counting_down" "$reset"
-    ((${EPOCHREALTIME//[!0-9]/} - began >= 1000000)) || fail "the reset came early"
+    local milliseconds=$(((${EPOCHREALTIME//[!0-9]/} - began) / 1000))
+    ((milliseconds >= 1000 && milliseconds < 5000)) || fail "the reset took $milliseconds ms"
 }
 
 case_resets_a_hung_program() {
@@ -35,14 +36,19 @@ case_resets_after_a_killed_program() {
     expect_exit 1 'handheld: program died of signal 9 \(Killed\)' "$counting_down" "$reset"
 }
 
-case_interrupt_leaves_no_process() {
-    printf '#!/bin/sh\necho $$ >&2\nkill -STOP $$\n' >"$scratch/hang"
+# An orphan may stay a zombie for a while, until the system gets round to it.
+dead() { [[ $(ps -o state= -p "$1") =~ ^Z?$ ]]; }
+
+case_interrupted_or_killed_it_leaves_no_process() {
+    printf '#!/bin/sh\necho $$ >&2\nexec sleep 100\n' >"$scratch/hang"
     chmod +x "$scratch/hang"
-    start ./handheld "$scratch/hang"
-    await logged .
-    kill -INT "$started"
-    expect_exit 130 '[0-9]+'
-    gone "$(<"$log")" || fail "the program is still there"
+    for signal in 2 9; do
+        start ./handheld "$scratch/hang"
+        await logged .
+        kill -$signal "$started"
+        expect_exit $((128 + signal)) '[0-9]+'
+        await dead "$(<"$log")"
+    done
 }
 
 case_two_at_once_do_not_disturb_each_other() {

@@ -86,6 +86,7 @@ TEST_F(Watchdog, CancelLeavesItArmedWithoutAsking) {
     Enable("10", "4");
     Press(Key::Escape);
     EXPECT_FALSE(desktop.Running());
+    EXPECT_EQ(system.timers.NextDue(), std::nullopt);
     ExpectResetAfterExactly(10s);
 }
 
