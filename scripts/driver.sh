@@ -38,8 +38,6 @@ point_at() {
     close_box) x=154 y=-7 ;;
     label) x=30 y=30 ;;
     timeout) x=145 y=14 ;;
-    update) x=145 y=30 ;;
-    seconds) x=145 y=46 ;;
     feeds) x=145 y=62 ;;
     enable) x=80 y=83 ;;
     exit) x=80 y=101 ;;

@@ -32,6 +32,7 @@ await() {
     done
 }
 
+microseconds() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 logged() { grep -qE "$1" "$log"; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 

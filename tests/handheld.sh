@@ -18,10 +18,11 @@ case_reports_how_an_unarmed_program_ended() {
 }
 
 case_resets_after_the_program_has_ended() {
-    local began=${EPOCHREALTIME//[!0-9]/}
+    local began
+    began=$(microseconds)
     start ./handheld tests/short_fuse
     expect_exit 0 "$armed" "$counting_down" "$reset"
-    local milliseconds=$(((${EPOCHREALTIME//[!0-9]/} - began) / 1000))
+    local milliseconds=$((($(microseconds) - began) / 1000))
     ((milliseconds >= 1000 && milliseconds < 5000)) || fail "the reset took $milliseconds ms"
 }
 

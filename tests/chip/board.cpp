@@ -47,7 +47,7 @@ void NKDbgPrintfW(LPCTSTR, ...) {}
 extern "C" [[noreturn]] void Main() {
     OstRegPtr = static_cast<BYTE*>(MapPhysicalAddr(OST_PHYS_BASE, OST_BLOCK_SIZE));
 
-    // Each step comes just after the clock's tick, so the reset does too, and never just before.
+    // Each step comes on a tick of the clock, so the reset falls just before or just after one.
     AwaitNextSecond();
     WDTimerEnable(TIMEOUT);
     for (int feed = 0; feed < FEEDS; ++feed) {
